@@ -3,6 +3,7 @@
 #include "tests/fixtures.h"
 
 using namespace pc;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -163,7 +164,8 @@ std::string crtcLoad(std::initializer_list<int> values) {
 }
 
 TEST(HerculesCard, GoesToGraphicsAndBackWithItsDisplayOff) {
-    const Outcome outcome = runChecked(sampleFile(8, 1, 1), {card<Hercules>(), " /HER /W0"});
+    const auto adapter = card<Hercules>();
+    const Outcome outcome = runChecked(sampleFile(8, 1, 1), {adapter, " /HER /W0"});
     EXPECT_EQ(outcome.trace,
               "dos 6200, out 3BF 01, out 3B8 02, cli, " +
                   crtcLoad({0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02, 0x57, 0x57, 2, 3, 0, 0}) +
@@ -171,6 +173,7 @@ TEST(HerculesCard, GoesToGraphicsAndBackWithItsDisplayOff) {
                   crtcLoad({0x61, 0x50, 0x52, 0x0F, 0x19, 0x06, 0x19, 0x19, 2, 13, 11, 12}) +
                   "out 3B8 28, sti, video 0007, dos 4C00, ");
     EXPECT_EQ(outcome.videoStores, 0x4000 + 1 + 0x2000);
+    EXPECT_THAT(std::span(adapter->videoMemory).subspan(0x3FFE, 3), ElementsAre(' ', 0x07, 0));
 }
 
 } // namespace

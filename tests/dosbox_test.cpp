@@ -22,6 +22,7 @@ constexpr Monitor hercules{.size = {720, 348}, .brightest = 42};
 constexpr Monitor cga{.size = {640, 200}, .rowRepeat = 2};
 constexpr Monitor ega{.size = {640, 350}};
 constexpr Monitor vga{.size = {640, 480}};
+constexpr Monitor smallVga{.size = {320, 200}};
 constexpr Monitor fiveBitVga{.size = {640, 480}, .levelMask = 0x3E};
 
 testing::AssertionResult comesToShow(const Dosbox& dosbox, const Picture& picture,
@@ -51,19 +52,16 @@ struct Showing {
 };
 
 void PrintTo(const Showing& showing, std::ostream* out) {
-    *out << showing.machine << '_' << showing.planes << "_planes";
+    *out << showing.machine << '_' << showing.monitor.size.width << 'x'
+         << showing.monitor.size.height << 'x' << (1 << showing.planes);
 }
 
 const Showing showings[] = {
-    {"hercules", hercules, 1, Encoding::Raw},
-    {"cga", cga, 1, Encoding::RunLength},
-    {"ega", ega, 4, Encoding::RunLength},
-    {"vgaonly", fiveBitVga, 4, Encoding::Raw},
-    {"svga_s3", vga, 4, Encoding::Raw},
-    {"svga_s3", vga, 8, Encoding::Raw},
-    {"vesa_oldvbe", vga, 8, Encoding::RunLength},
-    {"svga_et4000", vga, 8, Encoding::Raw},
-    {"svga_paradise", vga, 8, Encoding::RunLength},
+    {"hercules", hercules, 1, Encoding::Raw}, {"cga", cga, 1, Encoding::RunLength},
+    {"ega", ega, 4, Encoding::RunLength},     {"vgaonly", fiveBitVga, 4, Encoding::Raw},
+    {"svga_s3", vga, 4, Encoding::Raw},       {"svga_s3", smallVga, 8, Encoding::Raw},
+    {"svga_s3", vga, 8, Encoding::Raw},       {"vesa_oldvbe", vga, 8, Encoding::RunLength},
+    {"svga_et4000", vga, 8, Encoding::Raw},   {"svga_paradise", vga, 8, Encoding::RunLength},
 };
 
 class Machines : public testing::TestWithParam<Showing> {};
@@ -71,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Dosbox, Machines, testing::ValuesIn(showings));
 
 TEST_P(Machines, ShowThePictureWithoutASwitch) {
     const auto& [machine, monitor, planes, encoding] = GetParam();
-    const Picture picture = samplePicture(monitor.size.width, 480, planes);
+    const Picture picture = samplePicture(monitor.size.width, monitor.size.height, planes);
     const Dosbox dosbox(machine, packPicture(picture, encoding), "");
     EXPECT_TRUE(comesToShow(dosbox, picture, monitor));
 }

@@ -23,6 +23,7 @@ SECTIONS
         *(.bss .bss.*)
 
         . = MAX(ALIGN(16), stubStart + minStubBytes - rowTableBytes);
+        underStack = .;
         *(.under_stack)
 
         stackBottom = .;
@@ -52,5 +53,6 @@ SECTIONS
 }
 
 ASSERT(pictureHeader == 0x03 && picturePalette == 0x36, "the header or the palette has moved")
+ASSERT(stackBottom - underStack == rowTableBytes, "the row table must lie under the stack")
 ASSERT(stackBottom % 16 == 0, "the stub must end on a paragraph boundary")
 ASSERT(stackBottom - stubStart <= maxStubBytes, "the stub is too large")

@@ -47,6 +47,7 @@ public:
 
     uint8_t biosMode = 0x03;
     std::vector<uint8_t> rom = std::vector<uint8_t>(0x8000);
+    std::vector<uint8_t> videoMemory = std::vector<uint8_t>(0x8000, 0x5A);
 
 protected:
     // The graphics modes that the BIOS knows. It ignores a request for any other.
@@ -58,7 +59,6 @@ protected:
     virtual int pixel(uint32_t rowStart, int x) const;
 
     std::optional<Raster> raster; // none in a text mode
-    std::vector<uint8_t> videoMemory = std::vector<uint8_t>(0x8000, 0x5A);
 };
 
 class Cga : public Adapter {
