@@ -160,6 +160,7 @@ TEST_F(Packer, FailsInOneLineAndLeavesTheOutputAlone) {
         {"--rle stripes.png OUT.EXE", "the limit is 32760"},
         {"tall.png OUT.EXE", "the limit is 32767"},
         {"good.png nowhere/OUT.EXE", "nowhere/OUT.EXE: No such file"},
+        {"good.png ./good.png", "overwrite the input"},
         {"good.png FOLDER", "not a regular file"},
         {"--fast good.png OUT.EXE", "unknown option"},
         {"OUT.EXE", "usage"},

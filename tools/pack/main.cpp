@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ Status pack(std::string_view input, std::string_view output, Encoding encoding) 
     try {
         const Bytes file = packPicture(readPng(input), encoding);
         atFault = output;
+        if (fs::exists(output) && fs::equivalent(input, output))
+            throw std::runtime_error("the output would overwrite the input");
         replaceFile(output, file);
         return Success;
     } catch (const std::exception& error) {

@@ -111,7 +111,7 @@ Bytes packPicture(const Picture& picture, Encoding encoding) {
 }
 
 PictureHeader headerFor(const Picture& picture, Encoding encoding) {
-    // The fields that the viewer does not read hold what picture files have always held.
+    // The fields that the viewer does not read are the same in every picture file.
     return {
         .leadingValue = 108'494,
         .secondValue = 5,
