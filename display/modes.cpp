@@ -78,7 +78,7 @@ bool setChipsetMode(ModeCode mode) {
     if (mode == ModeCode::Ati)
         atiExtendedPort = x86::peek<Port>(atiPortInRom);
     loadDac256();
-    useBankedScreen(bankedScreen.bytesPerRow);
+    useBankedScreen(bankedScreen.width);
     return true;
 }
 

@@ -13,8 +13,7 @@ constexpr int paletteRegisters = 16;
 constexpr int fullFade = 255;
 
 // The picture's palette as far as it has faded. It starts out black.
-using WorkingPalette = Palette;
-WorkingPalette workingPalette;
+Palette workingPalette;
 
 const Palette& initialPalette() {
     return runOptions.fade ? workingPalette : picturePalette;

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "x86/firmware_call.h"
 #include "x86/ports.h"
+#include "x86/words.h"
 
 using x86::Port;
 

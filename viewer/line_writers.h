@@ -17,7 +17,8 @@ struct TransferState {
     uint16_t sourceAdvance; // source bytes in the line; the decoders add what they read
 };
 
-inline TransferState transferState;
+// transferPicture sets it up and moves it on.
+extern TransferState transferState;
 
 // Both give the position of the next unit.
 x86::Source decodeRunLengthLine(x86::Source source, x86::Destination destination);

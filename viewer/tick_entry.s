@@ -1,7 +1,7 @@
 # The way from interrupt 1Ch into timerTickHandler.
 #
 # A tick brings with it the segment registers of whatever it interrupted, and often a stack that
-# DOS keeps for interrupts. The handler stays on that stack, which makes it safe to re-enter.
+# DOS keeps for interrupts. The handler needs little stack, and stays on the one it is given.
 
         .code16
         .text

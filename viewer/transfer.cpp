@@ -11,6 +11,8 @@
 using x86::Destination;
 using x86::Source;
 
+TransferState transferState;
+
 namespace {
 
 void beginTransfer() {

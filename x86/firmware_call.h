@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "x86/far_memory.h"
+#include "x86/words.h"
 
 namespace x86 {
 
@@ -25,7 +26,7 @@ struct Arguments {
     uint16_t cx = 0;
     uint16_t dx = 0;
     uint16_t di = 0;
-    uint16_t ds = loadSegment();
+    uint16_t ds = loadSegment(); // for callInterrupt alone
 };
 
 struct Results {
@@ -36,18 +37,6 @@ struct Results {
     uint16_t es;
     bool zeroFlag;
 };
-
-constexpr uint16_t highLow(uint8_t high, uint8_t low) {
-    return uint16_t(high << 8 | low);
-}
-
-constexpr uint8_t highByte(uint16_t word) {
-    return uint8_t(word >> 8);
-}
-
-constexpr uint8_t lowByte(uint16_t word) {
-    return uint8_t(word);
-}
 
 // Inlined, so that both records live in registers: the tick handler calls this on a stack that
 // no pointer reaches.
@@ -72,7 +61,7 @@ template <Interrupt number>
     return {ax, bx, cx, dx, si, zeroFlag};
 }
 
-// For a firmware routine that ends in a far return. It runs with DS as it is.
+// For a firmware routine that ends in a far return.
 [[gnu::always_inline]] inline void callFar(FarPointer routine, Arguments in) {
     asm volatile("pushw %%ds\n"
                  "pushw %%es\n"
