@@ -53,25 +53,20 @@ BackgroundCommand::~BackgroundCommand() {
     waitpid(process, nullptr, 0);
 }
 
-Dosbox::Dosbox(const std::string& machine, const Bytes& file, const std::string& tail) {
-    writeFile(folder / "PICTURE.EXE", file);
-    writeFile(folder / "RUN.BAT", batchFile(tail));
-
-    server.emplace("Xvfb -displayfd 1 -screen 0 800x600x24 -fbdir . -nocursor -nolisten tcp "
-                   "-noreset >display 2>xvfb.log",
-                   folder.path);
+XServer::XServer()
+    : server("Xvfb -displayfd 1 -screen 0 800x600x24 -fbdir . -nocursor -nolisten tcp -noreset "
+             ">display 2>log",
+             folder.path) {
     if (!eventually([&] { return readText(folder / "display").ends_with('\n'); }))
-        throw std::runtime_error("Xvfb did not start: " + readText(folder / "xvfb.log"));
-
-    environment = "env -u WAYLAND_DISPLAY SDL_VIDEO_WINDOW_POS=0,0 DISPLAY=:" +
-                  std::to_string(std::stoi(readText(folder / "display")));
-    emulator.emplace(environment +
-                         " dosbox -conf '" SOURCE_FOLDER "/scripts/dosbox.conf' -machine " +
-                         machine + " -c 'mount c .' -c c: -c RUN.BAT >dosbox.log 2>&1",
-                     folder.path);
+        throw std::runtime_error("Xvfb did not start: " + readText(folder / "log"));
 }
 
-pc::Screen Dosbox::screen() const {
+std::string XServer::environment() const {
+    return "env -u WAYLAND_DISPLAY SDL_VIDEO_WINDOW_POS=0,0 DISPLAY=:" +
+           std::to_string(std::stoi(readText(folder / "display"))) + " ";
+}
+
+pc::Screen XServer::screen() const {
     constexpr int width = 800;
     constexpr int height = 600;
     constexpr int pixelBytes = 4;
@@ -85,11 +80,19 @@ pc::Screen Dosbox::screen() const {
 }
 
 // With no window manager, keys go to the window under the pointer.
-void Dosbox::press(const std::string& key) const {
+void XServer::press(const std::string& key) const {
     const CommandResult result =
-        runCommand(environment + " xdotool mousemove 20 20 key " + key, folder.path);
+        runCommand(environment() + "xdotool mousemove 20 20 key " + key, folder.path);
     if (result.status != 0)
         throw std::runtime_error(result.errors);
+}
+
+Dosbox::Dosbox(const std::string& machine, const Bytes& file, const std::string& tail) {
+    writeFile(folder / "PICTURE.EXE", file);
+    writeFile(folder / "RUN.BAT", batchFile(tail));
+    const std::string command = "dosbox -conf '" SOURCE_FOLDER "/scripts/dosbox.conf' -machine " +
+                                machine + " -c 'mount c .' -c c: -c RUN.BAT >log 2>&1";
+    emulator.emplace(display.environment() + command, folder.path);
 }
 
 bool Dosbox::hasEnded() const {

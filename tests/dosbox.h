@@ -24,14 +24,25 @@ private:
     pid_t process;
 };
 
+class XServer {
+public:
+    XServer();
+
+    // Goes before a command, to give it this display and a window in the top left corner.
+    std::string environment() const;
+
+    pc::Screen screen() const;
+    void press(const std::string& key) const;
+
+private:
+    TemporaryFolder folder;
+    BackgroundCommand server;
+};
+
 class Dosbox {
 public:
     // Runs the picture file from a batch file, and stays up afterwards.
     Dosbox(const std::string& machine, const Bytes& file, const std::string& tail);
-
-    // The X screen, with DOSBox's window in its top left corner.
-    pc::Screen screen() const;
-    void press(const std::string& key) const;
 
     bool hasEnded() const;
 
@@ -40,9 +51,9 @@ public:
     std::string printed() const;
     std::chrono::duration<double> runTime() const;
 
+    XServer display;
+
 private:
     TemporaryFolder folder;
-    std::string environment;
-    std::optional<BackgroundCommand> server;
     std::optional<BackgroundCommand> emulator;
 };

@@ -1,5 +1,7 @@
 // Real picture files on a PC that is not of our making.
 
+#include <future>
+
 #include "tests/dosbox.h"
 #include "tests/fixtures.h"
 
@@ -40,7 +42,8 @@ testing::AssertionResult comesToShow(const Dosbox& dosbox, const Picture& pictur
     const Screen expected =
         drawn(screenShowing(picture, monitor.size), monitor.rowRepeat, monitor.brightest);
     auto result = testing::AssertionFailure();
-    eventually([&] { return bool(result = sameScreen(drawn(dosbox.screen(), 1, 63), expected)); });
+    eventually(
+        [&] { return bool(result = sameScreen(drawn(dosbox.display.screen(), 1, 63), expected)); });
     return result;
 }
 
@@ -109,7 +112,7 @@ TEST_P(Endings, ReachTheBatchFile) {
     const Dosbox dosbox(ending.machine, packPicture(picture, Encoding::Raw), ending.tail);
     if (ending.key) {
         ASSERT_TRUE(comesToShow(dosbox, picture, vga));
-        dosbox.press(ending.key);
+        dosbox.display.press(ending.key);
     }
     ASSERT_TRUE(eventually([&] { return dosbox.hasEnded(); }));
     EXPECT_EQ(dosbox.exitCode(), ending.exitCode);
@@ -134,7 +137,8 @@ TEST(ShowScript, SavesAScreenshotOrSaysWhyNot) {
     const std::pair<std::string, std::string> failures[] = {
         {"build/pictures/LAKE.EXE hercules", "Inappropriate video card.\n"},
         {"nonesuch", "lake mandel"},
-        {"'/W1>X'", "no picture or machine"},
+        {"'/W>X'", "no picture, machine or switch"},
+        {"/no/pic", "no picture, machine or switch"},
         {"pictures/lake.png", "not a picture file"},
     };
     for (const auto& [arguments, text] : failures) {
@@ -142,6 +146,20 @@ TEST(ShowScript, SavesAScreenshotOrSaysWhyNot) {
         EXPECT_EQ(result.status, 1) << arguments;
         EXPECT_THAT(result.output + result.errors, HasSubstr(text));
     }
+}
+
+TEST(ShowScript, OpensAWindowWhereThereIsADisplay) {
+    const XServer display;
+    const Screen expected = readPngColors(SOURCE_FOLDER "/pictures/testcard.png");
+    auto shown = std::async(std::launch::async, [&] {
+        return runCommand(display.environment() + "timeout 120 scripts/show testcard",
+                          SOURCE_FOLDER);
+    });
+    EXPECT_TRUE(eventually([&] {
+        return bool(sameScreen(display.screen().topLeft({640, 441}), expected));
+    }));
+    display.press("Return");
+    EXPECT_EQ(shown.get().status, 0);
 }
 
 } // namespace

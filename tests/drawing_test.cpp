@@ -126,6 +126,8 @@ TEST(Drawing, TheLongestLines) {
 }
 
 TEST(Drawing, RunLengthCodesWrittenOut) {
+    Bytes manyEmptyRuns(30'000, 0xC0);
+    std::ranges::copy(Bytes{0xC4, 0x01, 0xC4, 0x02}, manyEmptyRuns.end() - 4);
     const struct {
         const char* name;
         Bytes data;
@@ -140,6 +142,7 @@ TEST(Drawing, RunLengthCodesWrittenOut) {
         {"empty runs",
          {0xC0, 0x09, 0xC4, 0x01, 0xC2, 0x02, 0xC0, 0xC5, 0xC0, 0x09, 0xC2, 0x03},
          {1, 1, 1, 1, 2, 2, 3, 3}},
+        {"many empty runs", manyEmptyRuns, {1, 1, 1, 1, 2, 2, 2, 2}},
     };
     for (const auto& [name, data, twoLines] : cases) {
         Picture picture = samplePicture(4, 2, 8);

@@ -75,6 +75,12 @@ TEST(Fades, ThePictureIsDrawnInBlack) {
     EXPECT_TRUE(sameScreen(outcome.screenAtExit, screenShowing({.planes = 1}, {320, 200})));
 }
 
+TEST(Fades, OfFewColoursAreNotOverInAFlash) {
+    // Each step of both fades reads, darkens and stores the 768 components of the whole palette.
+    EXPECT_GT(runChecked(sampleFile(8, 1, 2), {card<Vga>(), " /FAD"}).instructions,
+              2 * 256 * 768 * 3);
+}
+
 TEST(Fades, NeedADacAndAPalette) {
     const std::pair<std::string, int> modeAndPlanes[] = {
         {" /EGA", 4}, {" /VGA", 1}, {" /CGA", 1}, {" /HER", 1}};

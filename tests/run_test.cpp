@@ -48,6 +48,7 @@ TEST(Switches, ChooseTheMode) {
         {" /CGA", 1, "06"},      {" /cGa", 1, "06"},      {" /EGA", 4, "10"},
         {" /EGA /VGA", 4, "12"}, {" /VGA/EGAx", 4, "10"}, {" /xyz   /ega", 4, "10"},
         {" /VGA /PAR", 8, "5F"}, {" /PAR /VGA", 8, "13"}, {" /TNG", 5, "2E"},
+        {" /OAK", 8, "53"},      {" /ATI", 8, "62"},      {" /TRI", 8, "5D"},
         {" /PAR", 4, "12"},      {" /VSA", 1, "12"},
     };
     for (const auto& [tail, planes, biosMode] : cases) {

@@ -39,6 +39,8 @@ void Machine::beginWait() {
 }
 
 void Machine::keyboard(Call& call) {
+    if (!(cpu.R_FLG & F_IF))
+        throw Violation("looking for a key with interrupts off");
     if (call.ah() == 0x00) { // read a key
         beginWait();
         call.ax = scanCode | setup.key;

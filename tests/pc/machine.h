@@ -72,7 +72,7 @@ private:
     uint32_t variables = 0;
     uint32_t stackTop = 0;
 
-    uint32_t tickCount = 0x0001'FFFE; // soon carries into its high word
+    uint32_t tickCount = 0;
     long instructionsSinceTick = 0;
     // Both are set while the program's tick handler runs.
     std::optional<x86emu_regs_t> interrupted;

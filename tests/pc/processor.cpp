@@ -132,9 +132,15 @@ void Machine::callFirmware(auto service) {
     cpu.R_BX = call.bx;
     cpu.R_CX = call.cx;
     cpu.R_DX = call.dx;
+    setSegment(R_DS_INDEX, call.ds);
     setSegment(R_ES_INDEX, call.es);
     cpu.R_FLG = (cpu.R_FLG & ~F_ZF) | (call.zeroFlag ? F_ZF : 0);
-    scrambleUpperHalves(); // firmware keeps 16-bit registers, at best
+
+    // Firmware as careless as it comes.
+    scrambleUpperHalves();
+    setSegment(R_FS_INDEX, biosSegment);
+    setSegment(R_GS_INDEX, biosSegment);
+    cpu.R_FLG |= F_DF;
 }
 
 void Machine::scrambleUpperHalves() {

@@ -94,6 +94,7 @@ void Vesa::setMode(Call& call) {
 void Vesa::moveWindow(Call& call) {
     require(call.ax == 0x4F05 && call.bx == 0, call);
     windowKb = call.dx * bios.granularityKb;
+    call.ds = call.es = videoRomBegin / 16;
 }
 
 } // namespace pc
