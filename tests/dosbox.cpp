@@ -75,7 +75,7 @@ pc::Screen XServer::screen() const {
     const uint8_t* pixels = &file.at(file.size() - width * height * pixelBytes);
     return pc::Screen::paint({width, height}, [&](int x, int y) {
         const uint8_t* pixel = pixels + (y * width + x) * pixelBytes;
-        return pc::Rgb{pixel[2] / 4, pixel[1] / 4, pixel[0] / 4};
+        return pc::Rgb::fromEightBits(pixel[2], pixel[1], pixel[0]);
     });
 }
 

@@ -39,7 +39,7 @@ pc::Screen readPngColors(const fs::path& path) {
         throw std::runtime_error("cannot read " + path.string());
     return pc::Screen::paint({int(image.width), int(image.height)}, [&](int x, int y) {
         const uint8_t* pixel = &rgb[(y * image.width + x) * 3];
-        return pc::Rgb{pixel[0] / 4, pixel[1] / 4, pixel[2] / 4};
+        return pc::Rgb::fromEightBits(pixel[0], pixel[1], pixel[2]);
     });
 }
 

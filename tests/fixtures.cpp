@@ -32,7 +32,7 @@ pc::Screen screenShowing(const Picture& picture, pc::Size size) {
         if (picture.planes == 1)
             return index ? pc::white : pc::black;
         const auto [red, green, blue] = picture.palette[index];
-        return pc::Rgb{red / 4, green / 4, blue / 4};
+        return pc::Rgb::fromEightBits(red, green, blue);
     });
 }
 

@@ -42,7 +42,8 @@ void Machine::loadProgram(std::span<const uint8_t> file) {
     cpu.R_EIP = field(0x14);
     cpu.R_FLG = F_ALWAYS_ON | F_IF | F_DF;
 
-    variables = loadAddress + variablesOffset();
+    static const uint32_t stubVariables = variablesOffset();
+    variables = loadAddress + stubVariables;
     stackTop = stackPointer();
 }
 

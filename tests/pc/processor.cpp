@@ -123,10 +123,18 @@ bool Machine::interrupt(uint8_t number, unsigned type) {
 }
 
 void Machine::callFirmware(auto service) {
-    Call call{memory,        cpu.R_AX, cpu.R_BX,
-              cpu.R_CX,      cpu.R_DX, cpu.R_DI,
-              cpu.R_DS,      cpu.R_ES, bool(cpu.R_FLG & F_ZF),
-              stackPointer()};
+    Call call{
+        .memory = memory,
+        .ax = cpu.R_AX,
+        .bx = cpu.R_BX,
+        .cx = cpu.R_CX,
+        .dx = cpu.R_DX,
+        .di = cpu.R_DI,
+        .ds = cpu.R_DS,
+        .es = cpu.R_ES,
+        .zeroFlag = bool(cpu.R_FLG & F_ZF),
+        .stackPointer = stackPointer(),
+    };
     service(call);
     cpu.R_AX = call.ax;
     cpu.R_BX = call.bx;

@@ -10,6 +10,10 @@ struct Rgb {
     int green = 0;
     int blue = 0;
 
+    static Rgb fromEightBits(int red, int green, int blue) {
+        return {red / 4, green / 4, blue / 4};
+    }
+
     bool operator==(const Rgb&) const = default;
 };
 
