@@ -9,15 +9,16 @@ namespace {
 TEST(ModelledPc, CatchesEachKindOfViolation) {
     const Bytes exit = {0xB4, 0x4C, 0xCD, 0x21};
     const std::pair<Bytes, std::string> cases[] = {
-        {{0xA1, 0xFF, 0xFF}, "processor fault"},          // mov ax, [FFFFh]
-        {{0x67, 0x8A, 0x03}, "processor fault"},          // mov al, [ebx]
-        {{0x2E, 0xA2, 0x00, 0x04}, "stray store"},        // mov [cs:400h], al
-        {{0xB4, 0x3D, 0xCD, 0x21}, "unknown service"},    // open a file
-        {{0xEB, 0xFE}, "no end in sight"},                // jmp $
-        {{0xFA}, "interrupts off"},                       // cli
-        {{0xB8, 0x1C, 0x25, 0xCD, 0x21}, "not restored"}, // set vector 1Ch
-        {{0xB8, 0x06, 0x00, 0xCD, 0x10,                   // set mode 6
-          0x68, 0x00, 0xB8, 0x1F, 0xA2, 0x40, 0x1F},      // mov [B800h:8000], al
+        {{0xA1, 0xFF, 0xFF}, "processor fault"},                       // mov ax, [FFFFh]
+        {{0x67, 0x8A, 0x03}, "processor fault"},                       // mov al, [ebx]
+        {{0x2E, 0xA2, 0x00, 0x04}, "stray store"},                     // mov [cs:400h], al
+        {{0xB4, 0x3D, 0xCD, 0x21}, "unknown service"},                 // open a file
+        {{0xEB, 0xFE}, "no end in sight"},                             // jmp $
+        {{0xFA}, "interrupts off"},                                    // cli
+        {{0xB8, 0x1C, 0x25, 0xCD, 0x21}, "not restored"},              // set vector 1Ch
+        {{0xB8, 0x01, 0x33, 0xB2, 0x01, 0xCD, 0x21}, "BREAK changed"}, // turn it on
+        {{0xB8, 0x06, 0x00, 0xCD, 0x10,                                // set mode 6
+          0x68, 0x00, 0xB8, 0x1F, 0xA2, 0x40, 0x1F},                   // mov [B800h:8000], al
          "outside the screen's rows"},
     };
     for (const auto& [code, violation] : cases) {

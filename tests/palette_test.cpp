@@ -53,7 +53,8 @@ TEST(Fades, TakeEveryStepInAndOutAroundTheWait) {
         std::string expected;
         for (int step = 0; step < 256; ++step)
             expected += dacLoad(picture.palette, entries, 255 - step);
-        expected += "cli, dos 351C, sti, cli, dos 251C, sti, cli, dos 251C, sti, ";
+        expected += "dos 3300, dos 3301, cli, dos 351C, sti, cli, dos 251C, sti, "
+                    "cli, dos 251C, sti, dos 3301, ";
         for (int step = 0; step < 256; ++step)
             expected += dacLoad(picture.palette, entries, step);
         expected += "video 0003, dos 4C00, ";

@@ -112,14 +112,38 @@ TEST(Wait, Timed) {
     }
 }
 
+TEST(Wait, LeavesCtrlCToTheExit) {
+    constexpr int whileDrawing = -1;
+    const struct {
+        std::string tail;
+        bool breakOn;
+        int keyAfterTicks;
+        int ticks;
+    } cases[] = {
+        {" /W2", true, 5, 36},
+        {" /W2 /KEY", true, 5, 6},
+        {" /W2", true, whileDrawing, 36},
+        {" /W2", false, 5, 36},
+    };
+    for (const auto& [tail, breakOn, keyAfterTicks, ticks] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::tuple{tail, breakOn, keyAfterTicks}));
+        const Outcome outcome =
+            runChecked(sampleFile(8, 1, 4), {card<Vga>(), tail, ctrlC, keyAfterTicks, breakOn});
+        EXPECT_EQ(outcome.ticksHooked, ticks);
+        EXPECT_THAT(outcome.trace, HasSubstr("video 0003, dos 4C"));
+        EXPECT_EQ(outcome.endedByCtrlC, breakOn);
+    }
+}
+
 TEST(Wait, TicksMayComeBetweenAnyTwoInstructions) {
     const Outcome outcome =
         runChecked(sampleFile(8, 1, 4),
                    {.adapter = card<Vga>(), .tail = " /W1 /KEY", .instructionsPerTick = 1});
     // Those before and after the countdown must not wrap it round.
     EXPECT_THAT(outcome.ticksHooked, testing::AllOf(testing::Gt(18), testing::Lt(100)));
-    EXPECT_THAT(outcome.trace, EndsWith("cli, dos 351C, sti, cli, dos 251C, sti, "
-                                        "cli, dos 251C, sti, video 0003, dos 4C00, "));
+    EXPECT_THAT(outcome.trace, EndsWith("dos 3300, dos 3301, "
+                                        "cli, dos 351C, sti, cli, dos 251C, sti, "
+                                        "cli, dos 251C, sti, dos 3301, video 0003, dos 4C00, "));
 }
 
 TEST(Refusal, OfACardWithoutGraphics) {

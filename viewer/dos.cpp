@@ -13,10 +13,22 @@ namespace {
 enum Function : uint8_t {
     PrintString = 0x09,
     SetVector = 0x25,
+    BreakFlag = 0x33,
     GetVector = 0x35,
     Exit = 0x4C,
     GetProgramSegmentPrefix = 0x62,
 };
+
+// As they go into AL.
+enum BreakFlagAction : uint8_t { Get = 0x00, Set = 0x01 };
+
+uint8_t breakFlag() {
+    return x86::lowByte(callInterrupt<Dos>({.ax = highLow(BreakFlag, Get)}).dx);
+}
+
+void setBreakFlag(uint8_t flag) {
+    callInterrupt<Dos>({.ax = highLow(BreakFlag, Set), .dx = flag});
+}
 
 } // namespace
 
@@ -43,6 +55,14 @@ void setInterruptVector(x86::Interrupt number, x86::FarPointer handler) {
     const x86::InterruptsOff interruptsOff;
     callInterrupt<Dos>(
         {.ax = highLow(SetVector, uint8_t(number)), .dx = handler.offset, .ds = handler.segment});
+}
+
+BreakOff::BreakOff() : previousFlag(breakFlag()) {
+    setBreakFlag(0);
+}
+
+BreakOff::~BreakOff() {
+    setBreakFlag(previousFlag);
 }
 
 } // namespace dos

@@ -36,6 +36,9 @@ extern "C" [[gnu::used, gnu::flatten]] void timerTickHandler() {
 }
 
 ExitCode waitSeconds() {
+    // Or a Ctrl-C would end the program with the tick still pointing into it.
+    const dos::BreakOff breakOff;
+
     const x86::FarPointer previousTickHandler = dos::interruptVector(UserTimerTick);
     dos::setInterruptVector(
         UserTimerTick, {.offset = x86::offsetOf(timerTickEntry), .segment = x86::loadSegment()});

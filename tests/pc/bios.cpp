@@ -46,7 +46,7 @@ void Machine::keyboard(Call& call) {
         call.ax = scanCode | setup.key;
         outcome.keyTaken = true;
     } else if (call.ah() == 0x01) { // check for a key
-        call.zeroFlag = outcome.ticksHooked <= setup.keyAfterTicks;
+        call.zeroFlag = !keyIsWaiting();
         call.ax = call.zeroFlag ? 0xDEAD : scanCode | setup.key;
     } else {
         call.unknown();

@@ -48,6 +48,13 @@ void Machine::loadProgram(std::span<const uint8_t> file) {
 }
 
 void Machine::dos(Call& call) {
+    // With BREAK=ON, a waiting Ctrl-C ends the program in place of nearly any function.
+    const bool checksForBreak = breakOn && call.ah() != 0x33 && call.ah() != 0x62;
+    if (checksForBreak && keyIsWaiting() && setup.key == ctrlC) {
+        outcome.endedByCtrlC = true;
+        return endProgram(0);
+    }
+
     const uint32_t vector = call.al() * 4;
     switch (call.ah()) {
     case 0x09: // print a string
@@ -65,6 +72,8 @@ void Machine::dos(Call& call) {
         if (tickIsHooked())
             beginWait();
         return;
+    case 0x33:
+        return breakSetting(call);
     case 0x35: // get a vector
         call.bx = memory.word(vector);
         call.es = memory.word(vector + 2);
@@ -79,11 +88,22 @@ void Machine::dos(Call& call) {
     }
 }
 
+void Machine::breakSetting(Call& call) {
+    if (call.al() == 0x00) // get
+        call.dx = (call.dx & 0xFF00) | breakOn;
+    else if (call.al() == 0x01) // set
+        breakOn = call.dx & 1;
+    else
+        call.unknown();
+}
+
 void Machine::endProgram(uint8_t exitCode) {
     if (!(cpu.R_FLG & F_IF))
         throw Violation("exit with interrupts off");
     if (tickIsHooked())
         throw Violation("exit with the tick vector not restored");
+    if (breakOn != setup.breakOn)
+        throw Violation("exit with BREAK changed");
     outcome.exitCode = exitCode;
     outcome.screenAtExit = adapter.screen();
     x86emu_stop(emulator.get());

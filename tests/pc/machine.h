@@ -45,10 +45,12 @@ private:
     // dos.cpp
     void loadProgram(std::span<const uint8_t> file);
     void dos(Call& call);
+    void breakSetting(Call& call);
     void endProgram(uint8_t exitCode);
 
     // bios.cpp
     void startBios();
+    bool keyIsWaiting() const { return outcome.ticksHooked > setup.keyAfterTicks; }
     void keyboard(Call& call);
     void timeOfDay(Call& call);
     void tick();
@@ -71,6 +73,8 @@ private:
     // Linear addresses.
     uint32_t variables = 0;
     uint32_t stackTop = 0;
+
+    bool breakOn = setup.breakOn;
 
     uint32_t tickCount = 0;
     long instructionsSinceTick = 0;

@@ -12,13 +12,18 @@ namespace pc {
 
 enum class Processor { I8086, I286, I386 };
 
+constexpr uint8_t ctrlC = 0x03;
+
 struct Setup {
     std::shared_ptr<Adapter> adapter;
     std::string tail = "";
 
     // The user presses this when the program asks for a key, or so many ticks into a timed wait.
+    // With a negative number it is waiting from the start.
     uint8_t key = 'x';
     int keyAfterTicks = INT_MAX;
+
+    bool breakOn = false; // DOS's BREAK setting
 
     Processor processor = Processor::I386;
     long instructionsPerTick = 2'000;
@@ -27,11 +32,13 @@ struct Setup {
 
 struct Outcome {
     // Empty unless the program broke a rule: a processor fault, a store outside its own variables
-    // and the screen's rows, an unknown service, a hang, a register lost in a tick, or an exit with
-    // interrupts off or the tick still hooked.
+    // and the screen's rows, an unknown service, a hang, a register lost in a tick, more than 16
+    // bytes on a tick's stack, or an exit with interrupts off, the tick still hooked or BREAK
+    // changed.
     std::string violation;
 
     int exitCode = -1;
+    bool endedByCtrlC = false;
     std::string printed;
 
     // As the wait began, and as the program ended.
