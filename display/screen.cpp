@@ -3,6 +3,7 @@
 ScreenGeometry screenGeometry;
 
 // The linker puts this directly under the stack, as spare room for a BIOS that overruns it.
+// During a timed wait it is the tick handler's stack, so its rows do not outlast the drawing.
 [[gnu::section(".under_stack")]] RowTable rowTable;
 
 void buildDirectRowTable(Interleave interleave) {

@@ -20,13 +20,19 @@ TEST(ModelledPc, CatchesEachKindOfViolation) {
         {{0xB8, 0x06, 0x00, 0xCD, 0x10,                                // set mode 6
           0x68, 0x00, 0xB8, 0x1F, 0xA2, 0x40, 0x1F},                   // mov [B800h:8000], al
          "outside the screen's rows"},
+        {{0x0E, 0x1F, 0xBA, 0x0C, 0x00, 0xB8, 0x1C, 0x25, 0xCD, 0x21, // hook the tick
+          0xEB, 0xFE,                                                 // jmp $
+          0x66, 0x50, 0x66, 0x50, 0x66, 0x50},                        // at the tick, push 12 bytes
+         "stray store"},
+        {{0x0E, 0x17, 0xBC, 0x00, 0x04}, "no room on the stack"}, // put the stack in the code
     };
     for (const auto& [code, violation] : cases) {
         Bytes file = sampleFile(8, 1, 1);
         const auto entry = file.begin() + 0x40;
         std::ranges::copy(exit, std::ranges::copy(code, entry).out);
-        EXPECT_THAT(run(file, {.adapter = card<Cga>(), .instructionLimit = 1000}).violation,
-                    testing::HasSubstr(violation));
+        const Outcome outcome = run(
+            file, {.adapter = card<Cga>(), .instructionsPerTick = 100, .instructionLimit = 1000});
+        EXPECT_THAT(outcome.violation, testing::HasSubstr(violation));
     }
 }
 

@@ -141,6 +141,7 @@ TEST(Wait, TicksMayComeBetweenAnyTwoInstructions) {
                    {.adapter = card<Vga>(), .tail = " /W1 /KEY", .instructionsPerTick = 1});
     // Those before and after the countdown must not wrap it round.
     EXPECT_THAT(outcome.ticksHooked, testing::AllOf(testing::Gt(18), testing::Lt(100)));
+    EXPECT_GT(outcome.ticksNested, 0);
     EXPECT_THAT(outcome.trace, EndsWith("dos 3300, dos 3301, "
                                         "cli, dos 351C, sti, cli, dos 251C, sti, "
                                         "cli, dos 251C, sti, dos 3301, video 0003, dos 4C00, "));

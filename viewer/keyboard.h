@@ -16,8 +16,8 @@ inline uint8_t readKey() {
     return x86::lowByte(x86::callInterrupt<x86::Interrupt::Keyboard>({.ax = ReadKey}).ax);
 }
 
-// Leaves the key in the buffer. Inlined, as all that the tick handler calls must be.
-[[gnu::always_inline]] inline std::optional<uint8_t> waitingKey() {
+// Leaves the key in the buffer.
+inline std::optional<uint8_t> waitingKey() {
     const auto answer = x86::callInterrupt<x86::Interrupt::Keyboard>({.ax = CheckForKey});
     if (answer.zeroFlag)
         return std::nullopt;

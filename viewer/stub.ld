@@ -25,6 +25,7 @@ SECTIONS
         . = MAX(ALIGN(16), stubStart + minStubBytes - rowTableBytes);
         underStack = .;
         *(.under_stack)
+        tickStackTop = .; /* the row table is idle by the time of the wait */
 
         stackBottom = .;
         . += stackBytes;

@@ -21,9 +21,8 @@ ExitCode exitCode = ExitCode::Success;
 
 extern "C" void timerTickEntry();
 
-// This may run on another program's stack, where SS is not DS: it must not use the address of a
-// local variable. It does not pass the tick on.
-extern "C" [[gnu::used, gnu::flatten]] void timerTickHandler() {
+// It does not pass the tick on.
+extern "C" [[gnu::used]] void timerTickHandler() {
     if (tickCountdown == 0)
         return;
     if (runOptions.keyEndsWait) {

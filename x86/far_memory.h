@@ -25,7 +25,7 @@ struct FarPointer {
 static_assert(sizeof(FarPointer) == 4);
 
 // The segment that holds all of the program's code and data.
-[[gnu::always_inline]] inline uint16_t loadSegment() {
+inline uint16_t loadSegment() {
     uint16_t segment;
     asm("movw %%cs, %0" : "=r"(segment));
     return segment;

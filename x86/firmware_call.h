@@ -38,8 +38,8 @@ struct Results {
     bool zeroFlag;
 };
 
-// Inlined, so that both records live in registers: the tick handler calls this on a stack that
-// no pointer reaches.
+// Inlined, so that both records live in registers. Building them in memory makes the stub too
+// large.
 template <Interrupt number>
 [[gnu::always_inline]] inline Results callInterrupt(Arguments in) {
     uint16_t ax = in.ax, bx = in.bx, cx = in.cx, dx = in.dx, di = in.di;
@@ -62,7 +62,7 @@ template <Interrupt number>
 }
 
 // For a firmware routine that ends in a far return.
-[[gnu::always_inline]] inline void callFar(FarPointer routine, Arguments in) {
+inline void callFar(FarPointer routine, Arguments in) {
     asm volatile("pushw %%ds\n"
                  "pushw %%es\n"
                  "pushw %%fs\n"

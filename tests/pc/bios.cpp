@@ -71,18 +71,18 @@ void Machine::tick() {
     ++tickCount;
     if (!tickIsHooked())
         return;
-    ++outcome.ticksHooked;
-    interrupted = cpu;
+    ++(inTick() ? outcome.ticksNested : outcome.ticksHooked);
+    ticksInProgress.emplace_back().interrupted = cpu;
 
     scrambleUpperHalves();
     setSegment(R_DS_INDEX, 0x0040);
     setSegment(R_ES_INDEX, 0x0070);
-    setSegment(R_SS_INDEX, tickStackSegment);
+    setSegment(R_SS_INDEX, tickStacksSegment);
     setSegment(R_CS_INDEX, biosSegment);
-    cpu.R_ESP = 0x7777'0000 | tickStackBytes;
+    cpu.R_ESP = 0x7777'0000 | tickStackEnd();
     cpu.R_EIP = 0;
     cpu.R_FLG = F_ALWAYS_ON | F_DF | F_CF;
-    givenToHandler = cpu;
+    ticksInProgress.back().givenToHandler = cpu;
 
     for (const uint16_t word : {uint16_t(cpu.R_FLG), cpu.R_CS, cpu.R_IP}) {
         cpu.R_SP -= 2;
@@ -93,11 +93,11 @@ void Machine::tick() {
 }
 
 void Machine::returnFromTick() {
-    if (!sameRegisters(cpu, *givenToHandler))
+    const auto& [interrupted, givenToHandler] = ticksInProgress.back();
+    if (!sameRegisters(cpu, givenToHandler))
         throw Violation("the tick handler changed a register");
-    copyRegisters(*interrupted, cpu);
-    interrupted.reset();
-    givenToHandler.reset();
+    copyRegisters(interrupted, cpu);
+    ticksInProgress.pop_back();
 }
 
 } // namespace pc

@@ -65,8 +65,10 @@ void Machine::store(uint32_t address, uint32_t value, int bytes) {
 
 bool Machine::mayStore(uint32_t address) const {
     constexpr uint32_t dataOffsetField = loadAddress + 0x09;
+    const uint32_t tickStackLimit =
+        linear(tickStacksSegment, tickStackEnd()) - tickStackBudgetBytes;
     return (address >= variables && address < stackTop) || address - dataOffsetField < 2 ||
-           (interrupted && address - linear(tickStackSegment, 0) < tickStackBytes);
+           (inTick() && address - tickStackLimit < tickStackBudgetBytes);
 }
 
 // A 16-bit access reaches two ports.

@@ -20,8 +20,12 @@ private:
     static constexpr uint16_t biosSegment = 0xF000;
     static constexpr uint32_t tickVectorAddress = 0x1C * 4;
     static constexpr uint16_t biosTickHandler = 0x1234;
-    static constexpr uint16_t tickStackSegment = 0x0100;
+
+    // DOS keeps small stacks for interrupts, and the BIOS needs most of one for itself.
+    static constexpr uint16_t tickStacksSegment = 0x0100;
     static constexpr uint16_t tickStackBytes = 128;
+    static constexpr uint16_t tickStackBudgetBytes = 16; // with the interrupt's own frame
+    static constexpr size_t maxTicksInProgress = 2;
 
     // processor.cpp
     template <auto hook, typename Result, typename... Arguments>
@@ -56,6 +60,8 @@ private:
     void tick();
     void returnFromTick();
     bool tickIsHooked();
+    bool inTick() const { return !ticksInProgress.empty(); }
+    uint16_t tickStackEnd() const { return ticksInProgress.size() * tickStackBytes; }
     void beginWait();
 
     void trace(const std::string& event) { outcome.trace += event + ", "; }
@@ -78,9 +84,12 @@ private:
 
     uint32_t tickCount = 0;
     long instructionsSinceTick = 0;
-    // Both are set while the program's tick handler runs.
-    std::optional<x86emu_regs_t> interrupted;
-    std::optional<x86emu_regs_t> givenToHandler;
+
+    struct Tick {
+        x86emu_regs_t interrupted;
+        x86emu_regs_t givenToHandler;
+    };
+    std::vector<Tick> ticksInProgress; // the innermost last
 };
 
 } // namespace pc

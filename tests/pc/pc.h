@@ -51,6 +51,7 @@ struct Outcome {
     std::string trace;
 
     int ticksHooked = 0; // ticks that went to the program's handler
+    int ticksNested = 0; // further ones, which came while it ran
     bool keyTaken = false;
 
     long instructions = 0;     // a repeated string instruction counts once

@@ -9,7 +9,6 @@ namespace {
 
 enum Opcode : uint8_t { Nop = 0x90, ShortJump = 0xEB, Cli = 0xFA, Sti = 0xFB };
 
-constexpr int interruptFrameBytes = 6;
 constexpr int firmwareStackBytes = 128;
 
 bool isLaterThan8086(uint8_t opcode) {
@@ -61,10 +60,10 @@ bool Machine::beforeInstruction() {
     if (++outcome.instructions > setup.instructionLimit)
         throw Violation("no end in sight");
 
-    if (cpu.R_CS == biosSegment && interrupted)
+    if (cpu.R_CS == biosSegment && inTick())
         returnFromTick();
-    else if (!interrupted && ++instructionsSinceTick >= setup.instructionsPerTick &&
-             (cpu.R_FLG & F_IF))
+    else if (++instructionsSinceTick >= setup.instructionsPerTick && (cpu.R_FLG & F_IF) &&
+             ticksInProgress.size() < maxTicksInProgress)
         tick();
 
     if (linear(cpu.R_CS, 0) == videoRomBegin) {
@@ -82,15 +81,15 @@ void Machine::inspectInstruction() {
         throw Violation("jump out of the program's code");
 
     const bool stackWasSwitched = opcode == 0x8E; // SP may follow SS by one instruction
-    if (!interrupted && !stackWasSwitched)
+    if (!inTick() && !stackWasSwitched)
         outcome.stackBytes = std::max(outcome.stackBytes, int(stackTop - stackPointer()));
 
     opcode = memory[address];
     if (setup.processor != Processor::I386 && isLaterThan8086(opcode))
         throw Violation("not an 8086 instruction");
-    if (opcode == Cli)
+    if (opcode == Cli && !inTick())
         trace("cli");
-    else if (opcode == Sti && !interrupted)
+    else if (opcode == Sti && !inTick())
         trace("sti");
     else if (opcode == Nop)
         trace("nop");
@@ -103,7 +102,9 @@ bool Machine::interrupt(uint8_t number, unsigned type) {
     if ((type & 0xFF) != INTR_TYPE_SOFT)
         throw Violation("processor fault " + hex(number));
     callFirmware([&](Call& call) {
-        call.useStack(interrupted ? interruptFrameBytes : firmwareStackBytes);
+        if (!mayStore(call.stackPointer - firmwareStackBytes))
+            throw Violation("no room on the stack for interrupt " + hex(number));
+        call.useStack(firmwareStackBytes);
         switch (number) {
         case 0x10:
             trace("video " + hex(call.ax, 4));
