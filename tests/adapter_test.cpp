@@ -105,8 +105,11 @@ TEST(Detection, OfTheChipsets) {
 }
 
 TEST(Detection, WalksTheVesaModeListWithCare) {
-    std::vector<uint16_t> farTooLong(20'000, 0x100);
-    farTooLong.push_back(0x101);
+    const auto listedAfter = [](size_t otherModes) {
+        std::vector<uint16_t> list(otherModes, 0x100);
+        list.push_back(0x101);
+        return list;
+    };
     const struct {
         const char* name;
         VesaBios bios;
@@ -114,9 +117,10 @@ TEST(Detection, WalksTheVesaModeListWithCare) {
     } cases[] = {
         {"in another segment", {.modeListOffset = 0x1001}, true},
         {"in a segment's last word", {.modeList = {0x100, 0x101}, .modeListOffset = 0xFFFC}, true},
+        {"deep in the list", {.modeList = listedAfter(1'000), .modeListOffset = 0}, true},
         {"after the end", {.modeList = {0x100, 0xFFFF, 0x101}}, false},
         {"failed call", {.failingFunction = 0x4F00}, false},
-        {"far too long", {.modeList = farTooLong, .modeListOffset = 0}, false},
+        {"far too long", {.modeList = listedAfter(20'000), .modeListOffset = 0}, false},
         {"running into offset FFFFh", {.modeList = {}, .modeListOffset = 0xFFF1}, false},
         {"starting at offset FFFFh", {.modeList = {}, .modeListOffset = 0xFFFF}, false},
     };
