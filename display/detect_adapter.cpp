@@ -12,8 +12,8 @@ uint32_t readBiosTicks() {
     return uint32_t{count.cx} << 16 | count.dx;
 }
 
-// To the BIOS a Hercules is a text-only monochrome card. One status bit tells them apart, and it
-// is given until the clock next ticks to show itself.
+// To the BIOS a Hercules is a text-only monochrome card. One status bit tells most such cards
+// from it, and is given until the clock next ticks to show itself.
 bool probeHercules() {
     uint32_t ticksBefore;
     do {

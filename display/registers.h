@@ -53,7 +53,7 @@ constexpr uint8_t graphics = 0x02;
 constexpr uint8_t videoEnable = 0x08;
 constexpr uint8_t blinkEnable = 0x20;
 
-// In the status port. A text-only monochrome card never sets it.
+// In the status port. On a text-only monochrome card the bit is reserved, and some may read 1.
 constexpr uint8_t outsideRetrace = 0x80;
 
 } // namespace hercules

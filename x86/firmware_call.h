@@ -38,8 +38,7 @@ struct Results {
     bool zeroFlag;
 };
 
-// Inlined, so that both records live in registers. Building them in memory makes the stub too
-// large.
+// Inlined, so that both records live in registers. In memory they make the stub too large.
 template <Interrupt number>
 [[gnu::always_inline]] inline Results callInterrupt(Arguments in) {
     uint16_t ax = in.ax, bx = in.bx, cx = in.cx, dx = in.dx, di = in.di;
