@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include <strings.h>
 #include <unistd.h>
 
 #include "tools/pack/picture_file.h"
@@ -50,6 +51,11 @@ void replaceFile(const fs::path& path, const Bytes& contents) {
     }
 }
 
+bool isNamedPng(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    return dot != name.npos && strcasecmp(&name[dot], ".png") == 0;
+}
+
 Status complain(std::string_view about, std::string_view problem, Status status) {
     std::cerr << "selfpic-pack: " << about << ": " << problem << '\n';
     return status;
@@ -62,6 +68,9 @@ Status pack(std::string_view input, std::string_view output, Encoding encoding) 
         atFault = output;
         if (fs::exists(output) && fs::equivalent(input, output))
             throw std::runtime_error("the output would overwrite the input");
+        // `selfpic-pack *.png` may name just two pictures.
+        if (isNamedPng(std::string(output)))
+            throw std::runtime_error("the output is a program, so its name must not end in .png");
         replaceFile(output, file);
         return Success;
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "tools/pack/read_png.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -15,6 +16,34 @@
 
 namespace {
 
+int planesFor(std::ptrdiff_t colors) {
+    return colors <= 4 ? 2 : colors <= 8 ? 3 : colors <= 16 ? 4 : 8;
+}
+
+// Paint programs pad their palettes, and a picture of fewer planes shows on more adapters. Where
+// there is no plane to save, the indices stay as they are.
+void dropUnusedColors(Picture& picture) {
+    std::array<bool, paletteEntries> used{};
+    for (const uint8_t pixel : picture.pixels)
+        used[pixel] = true;
+    const int planes = planesFor(std::ranges::count(used, true));
+    if (planes >= picture.planes)
+        return;
+
+    Palette palette{};
+    std::array<uint8_t, paletteEntries> newIndex{};
+    for (int index = 0, kept = 0; index < paletteEntries; ++index) {
+        if (used[index]) {
+            palette[kept] = picture.palette[index];
+            newIndex[index] = uint8_t(kept++);
+        }
+    }
+    for (uint8_t& pixel : picture.pixels)
+        pixel = newIndex[pixel];
+    picture.palette = palette;
+    picture.planes = planes;
+}
+
 class PngReader {
 public:
     explicit PngReader(std::FILE* file) { png_init_io(png, file); }
@@ -27,10 +56,12 @@ public:
         picture.width = int(png_get_image_width(png, info));
         picture.height = int(png_get_image_height(png, info));
         const int colors = readColors(picture);
-        checkDimensions(picture);
+        // Only the pixels tell how many planes it takes, so this allows for the fewest.
+        checkDimensions({.width = picture.width, .height = picture.height, .planes = 1});
         readPixels(picture);
         if (std::ranges::max(picture.pixels) >= colors)
             throw std::runtime_error("damaged PNG: a pixel's colour is not in the palette");
+        dropUnusedColors(picture);
         return picture;
     }
 
@@ -53,7 +84,7 @@ private:
             const auto [red, green, blue] = entries[index];
             picture.palette[index] = {red, green, blue};
         }
-        picture.planes = colors <= 4 ? 2 : colors <= 8 ? 3 : colors <= 16 ? 4 : 8;
+        picture.planes = planesFor(colors);
         return colors;
     }
 
