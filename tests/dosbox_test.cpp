@@ -124,15 +124,19 @@ TEST_P(Endings, ReachTheBatchFile) {
 }
 
 CommandResult showWithoutDisplay(const std::string& arguments) {
-    return runCommand("env -u DISPLAY -u WAYLAND_DISPLAY scripts/show " + arguments, SOURCE_FOLDER);
+    return runCommand("env -u DISPLAY -u WAYLAND_DISPLAY CDPATH=. scripts/show " + arguments,
+                      SOURCE_FOLDER);
 }
 
-TEST(ShowScript, SavesAScreenshotOrSaysWhyNot) {
-    const CommandResult shown = showWithoutDisplay("planet /fad /W9");
+void expectScreenshotOf(const std::string& name, const CommandResult& shown) {
     ASSERT_EQ(shown.status, 0) << shown.errors;
     const Screen screenshot = readPngColors(shown.output.substr(0, shown.output.find('\n')));
     EXPECT_TRUE(sameScreen(screenshot.topLeft({640, 441}),
-                           readPngColors(SOURCE_FOLDER "/pictures/planet.png")));
+                           readPngColors(SOURCE_FOLDER "/pictures/" + name + ".png")));
+}
+
+TEST(ShowScript, SavesAScreenshotOrSaysWhyNot) {
+    expectScreenshotOf("planet", showWithoutDisplay("planet /fad /W9"));
 
     const std::pair<std::string, std::string> failures[] = {
         {"build/pictures/LAKE.EXE hercules", "Inappropriate video card.\n"},
@@ -146,6 +150,14 @@ TEST(ShowScript, SavesAScreenshotOrSaysWhyNot) {
         EXPECT_EQ(result.status, 1) << arguments;
         EXPECT_THAT(result.output + result.errors, HasSubstr(text));
     }
+}
+
+TEST(ShowScript, TakesADeadDisplayForNone) {
+    const CommandResult shown = runCommand(
+        "DISPLAY=:7777 WAYLAND_DISPLAY=gone timeout 120 scripts/show tiles", SOURCE_FOLDER);
+    expectScreenshotOf("tiles", shown);
+    EXPECT_THAT(shown.errors, HasSubstr("cannot open the display"));
+    EXPECT_EQ(occurrences(shown.errors, "\n"), 1);
 }
 
 TEST(ShowScript, OpensAWindowWhereThereIsADisplay) {
