@@ -21,7 +21,7 @@ ExitCode exitCode = ExitCode::Success;
 
 extern "C" void timerTickEntry();
 
-// It does not pass the tick on.
+// The previous handler gets no ticks meanwhile.
 extern "C" [[gnu::used]] void timerTickHandler() {
     if (tickCountdown == 0)
         return;
